@@ -25,20 +25,20 @@ bool accepted(const std::vector<std::string>& challenges) {
 }
 
 TEST(BasicAuthentication, ShowsNothingUnasked) {
-    EXPECT_EQ(BasicAuthentication("user", "password").field(), "");
+    EXPECT_EQ(BasicAuthentication("user", "password").field().view(), "");
 }
 
 TEST(BasicAuthentication, ShowsCredentialsOnceAsked) {
     // The example of RFC 7617.
     BasicAuthentication authentication("Aladdin", "open sesame");
     EXPECT_TRUE(authentication.accepts(refusal({"Basic realm=\"WallyWorld\""})));
-    EXPECT_EQ(authentication.field(), "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n");
+    EXPECT_EQ(authentication.field().view(), "Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n");
 }
 
 TEST(BasicAuthentication, SendsCredentialsInUtf8) {
     BasicAuthentication authentication("test", "123\xC2\xA3");
     EXPECT_TRUE(authentication.accepts(refusal({"Basic"})));
-    EXPECT_EQ(authentication.field(), "Authorization: Basic dGVzdDoxMjPCow==\r\n");
+    EXPECT_EQ(authentication.field().view(), "Authorization: Basic dGVzdDoxMjPCow==\r\n");
 }
 
 TEST(BasicAuthentication, GivesUpWhenAskedAgain) {
@@ -51,7 +51,7 @@ TEST(BasicAuthentication, CanStartAnew) {
     BasicAuthentication authentication("user", "password");
     authentication.accepts(refusal({"Basic"}));
     authentication.startAnew();
-    EXPECT_EQ(authentication.field(), "");
+    EXPECT_EQ(authentication.field().view(), "");
     EXPECT_TRUE(authentication.accepts(refusal({"Basic"})));
 }
 
